@@ -1,0 +1,41 @@
+#include "console/input.hpp"
+
+#include <NTL/ZZ_p.h>
+
+#include <cctype>
+
+using namespace NTL;
+
+std::istream& input() {
+  flush_output();
+  return std::cin;
+}
+
+void stop_inside_list() {
+  if (std::cin.eof()) error_stop("bad vector input");
+  // NTL stops at the character that it could not use. The start of a number fails only where a '[' was due.
+  std::cin.clear();
+  const int next = std::cin.peek();
+  error_stop(std::isdigit(next) || next == '-' ? "bad vector input" : "bad ZZ input");
+}
+
+char read_answer() {
+  char answer = 0;
+  if (!(input() >> answer)) error_stop("unexpected end of input");
+  return answer;
+}
+
+std::string read_word() {
+  std::string word;
+  input() >> word;
+  return word;
+}
+
+bool is_prime_modulus(const ZZ& p) {
+  const ZZ_pContext refuses_below_two(p);
+  return ProbPrime(p);
+}
+
+void check_size(const ZZ& entries) {
+  if (entries >= (1L << 26)) error_stop("excessive length in vector::SetLength");
+}

@@ -1,0 +1,106 @@
+// What all the programs share: the error stop, checked input, the transcript and the terminal.
+#include <sys/resource.h>
+
+#include <csignal>
+#include <thread>
+
+#include "console/error_stop.hpp"
+#include "tests/process.hpp"
+#include "tests/text.hpp"
+
+namespace {
+
+const char* const bad_integer = "bad ZZ input";
+const char* const bad_list = "bad vector input";
+const char* const no_answer = "unexpected end of input";
+const char* const below_two = "ZZ_pContext: p must be > 1";
+const char* const too_long = "excessive length in vector::SetLength";
+
+/// `last_words` end the console, so nothing was computed from the bad value.
+const struct BadInput {
+  std::string program, input, message, last_words;
+} bad_inputs[] = {
+    {"kestrova", "x", bad_integer, "pole: "},
+    {"kestrova", "1", below_two, "pole: "},
+    {"kestrova", "-7", below_two, "pole: "},
+    {"kestrova", "7 4294967298", bad_integer, "GF(p^deg): "},
+    {"kestrova", "7 0", "BuildIrred: n must be positive", "GF(p^deg): \n"},
+    {"kestrova", "7 67108864", too_long, "GF(p^deg): \n"},
+    {"kestrova", "7 2", no_answer, "[A/N]\n"},
+    {"kestrova", "7 2 A x", bad_list, "(alpha+1))\n"},
+    {"kestrova", "7 2 A [1 1]", bad_list, "(alpha+1))\n"},
+    {"kestrova", "7 2 A [[1][1", bad_list, "(alpha+1))\n"},
+    {"kestrova", "7 2 A [[1][1 x]]", bad_integer, "(alpha+1))\n"},
+    {"kestrova", "7 2 A [[1][2]]", "CanZass: bad args", "(alpha+1))\n"},
+    {"kestrova", "7 2 N -1", "negative length in vector::SetLength", "stupna: "},
+    {"kestrova", "7 2 N 33554431", too_long, "stupna: "},
+    {"kestrova", "7 1 N 0", bad_integer, "'<cont>' !\n\nZadaj prvocislo reprezentujuce pole: "},
+    {"morvane", "7 -1", "coefficient index out of range", "(x^n - 1) "},
+    {"morvane", "7 67108863", too_long, "(x^n - 1) "},
+    {"morvane", "7 9223372036854775807", too_long, "(x^n - 1) "},
+    {"morvane", "7 9223372036854775808", bad_integer, "(x^n - 1) "},
+    {"quassen", "1", below_two, "'p>3': \n"},
+    {"quassen", "13421783", too_long, "'p>3': \n"},
+    {"quassen", "18446744073709551629", too_long, "'p>3': \n"},
+    {"quassen", "7 1 x", bad_integer, "'b': \n"},
+    {"quassen", "7 1 1 A [0 1] [0 1]", no_answer, "dalsie body? A/N\n"},
+    {"quassen", "7 1 1 A [0,1]", bad_integer, "'E'! \n"},
+    {"quassen", "7 1 1 N A [0 1] x", bad_integer, "'A*P'! \n"},
+};
+
+TEST(ErrorStop, FollowsBadInputAtOnce) {
+  for (const BadInput& bad : bad_inputs) {
+    SCOPED_TRACE(bad.program + " < " + bad.input);
+    const Outcome outcome = run(bad.program, bad.input);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.errors, bad.message + "\n");
+    EXPECT_TRUE(outcome.console.ends_with(bad.last_words)) << outcome.console;
+  }
+}
+
+TEST(ErrorStop, FollowsRunningOutOfMemory) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer cannot start in a small address space";
+#endif
+  const auto limit_memory = [] {
+    const rlimit memory{64 << 20, 64 << 20};
+    setrlimit(RLIMIT_AS, &memory);
+  };
+  const Outcome outcome = run("morvane", "7 67108862", limit_memory);  // The largest n within the size limit.
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.errors, "out of memory\n");
+}
+
+TEST(ErrorStop, FollowsAnUncaughtException) {
+  const auto fail_with = [](const auto& error) {
+    install_error_stop();
+    std::thread([&error] { throw error; }).join();  // Out of the reach of GoogleTest's own handler.
+  };
+  EXPECT_EXIT(fail_with(std::bad_alloc()), testing::ExitedWithCode(1), "^out of memory\n$");
+  EXPECT_EXIT(fail_with(NTL::LogicErrorObject("bad args")), testing::ExitedWithCode(1), "^bad args\n$");
+}
+
+TEST(Terminal, ShowsGlyphsAsUtf8WhileTheTranscriptKeepsTheBytes) {
+  const struct {
+    std::string program, input, on_screen, in_transcript;
+  } cases[] = {
+      {"morvane", "7 1", "Q_n = ∏ (x^d-1)^(µ(n/d))!", "Q_n = \xE3 (x^d-1)^(\xE6(n/d))!"},
+      {"quassen", "7 1 1 N N", "∈ Zp*Zp kongruencie 'y^2 ≡ x^3", "\xEE Zp*Zp kongruencie 'y^2 \xF0 x^3"},
+  };
+  for (const auto& [program, input, on_screen, in_transcript] : cases) {
+    Terminal terminal(program);
+    terminal.type(input + " <exit>\n");
+    EXPECT_TRUE(terminal.shows(on_screen)) << program;
+    EXPECT_TRUE(contains(terminal.finish().transcript, in_transcript));
+  }
+}
+
+TEST(Terminal, EndOfInputNeedsOneCtrlD) {
+  for (const std::string input : {"7 1 1 N N\n", "7 1 1 A\n", "7 1 1 A [0\n"}) {
+    Terminal terminal("quassen");
+    terminal.type(input + "\x04");
+    EXPECT_EQ(terminal.finish().status, 1) << input;
+  }
+}
+
+}  // namespace

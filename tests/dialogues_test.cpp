@@ -1,0 +1,37 @@
+// Every program has a dialogue in tests/dialogues: NAME.in is typed (one value on a line), NAME.out is the console
+// and NAME.transcript the transcript. Where there is no such file, there is no input or no transcript.
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "tests/process.hpp"
+#include "tests/text.hpp"
+
+namespace {
+
+class Program : public testing::TestWithParam<std::string> {};
+
+TEST_P(Program, PrintsItsWholeDialogue) {
+  const std::string& name = GetParam();
+  const Outcome outcome = run(name, dialogue_file(name + ".in"));
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.errors, "");
+  // Matched as one text, so that a random value has to be the same in both.
+  match(outcome.console + "\f" + outcome.transcript,
+        dialogue_file(name + ".out") + "\f" + dialogue_file(name + ".transcript"));
+}
+
+std::vector<std::string> program_names() {
+  std::istringstream names(PROGRAM_NAMES);
+  return {std::istream_iterator<std::string>(names), {}};
+}
+
+std::string test_name(const testing::TestParamInfo<std::string>& info) {
+  std::string name = info.param;
+  std::ranges::replace(name, '-', '_');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, Program, testing::ValuesIn(program_names()), test_name);
+
+}  // namespace
