@@ -46,6 +46,20 @@ const struct BadInput {
     {"quassen", "7 1 1 A [0 1] [0 1]", no_answer, "dalsie body? A/N\n"},
     {"quassen", "7 1 1 A [0,1]", bad_integer, "'E'! \n"},
     {"quassen", "7 1 1 N A [0 1] x", bad_integer, "'A*P'! \n"},
+    {"ruvaldo", "12 -", bad_integer, "'N': \n"},
+    {"sintrake", "1 1.5", bad_integer, "'y' bez desatinnej ciary: \n"},
+    {"sintrake", "-1 5 5", "the number of decimal places must not be negative", "ciary: \n\n\n"},
+    {"sintrake", "67108864 5 5", too_long, "ciary: \n\n\n"},
+    {"sintrake", text_of("1 -", std::string(309, '9'), " 5"), "x is too large for a double", "ciary: \n\n\n"},
+    {"zembrol", "1", below_two, "pole: "},
+    {"zembrol", "3 []", "negative exponent in _ntl_gexp", "(2x^2+x^1+3)\n"},
+    {"zembrol", "3 [1 1] 1", bad_list, "do '[]' !\n"},
+    {"zembrol", "8192 [1 1 1] [1]", too_long, "do '[]' !\n\n"},
+    {"zembrol", "4294967296 [1 1 1] [1]", too_long, "do '[]' !\n\n"},
+    {"pelidor", "1", below_two, "Zadaj p: \n"},
+    {"pelidor", "4294967301", bad_integer, "Zadaj p: "},
+    {"pelidor", "8209", too_long, "Zadaj p: \n"},
+    {"pelidor", "5 [1 2 3]", "matrix mul: dimension mismatch", "a_3] : "},
 };
 
 TEST(ErrorStop, FollowsBadInputAtOnce) {
@@ -86,6 +100,8 @@ TEST(Terminal, ShowsGlyphsAsUtf8WhileTheTranscriptKeepsTheBytes) {
   } cases[] = {
       {"morvane", "7 1", "Q_n = ∏ (x^d-1)^(µ(n/d))!", "Q_n = \xE3 (x^d-1)^(\xE6(n/d))!"},
       {"quassen", "7 1 1 N N", "∈ Zp*Zp kongruencie 'y^2 ≡ x^3", "\xEE Zp*Zp kongruencie 'y^2 \xF0 x^3"},
+      {"ruvaldo", "7 8", "= p(∞)q(∞)", "= p(\xEC)q(\xEC)"},
+      {"sintrake", "1 5 3", " ÷ 10 = 1.5", " / 10 = 1.5"},
   };
   for (const auto& [program, input, on_screen, in_transcript] : cases) {
     Terminal terminal(program);
