@@ -19,3 +19,6 @@ inline constexpr Glyph element_of{'\xEE', "∈"};
 inline constexpr Glyph infinity{'\xEC', "∞"};
 inline constexpr Glyph divided_by{'\xF6', "÷"};
 }  // namespace glyph
+
+/// Flushes the console and, if the input is a terminal, waits for one key without echoing it.
+void wait_for_key();

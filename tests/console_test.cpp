@@ -1,6 +1,7 @@
 // What all the programs share: the error stop, checked input, the transcript and the terminal.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <thread>
 
@@ -15,6 +16,9 @@ const char* const bad_list = "bad vector input";
 const char* const no_answer = "unexpected end of input";
 const char* const below_two = "ZZ_pContext: p must be > 1";
 const char* const too_long = "excessive length in vector::SetLength";
+const char* const not_prime = "BuildIrred: p must be prime";
+const char* const constant_field = "build: deg(f) must be at least 1";
+const char* const zero_length = "RR: division by zero";
 
 /// `last_words` end the console, so nothing was computed from the bad value.
 const struct BadInput {
@@ -60,6 +64,32 @@ const struct BadInput {
     {"pelidor", "4294967301", bad_integer, "Zadaj p: "},
     {"pelidor", "8209", too_long, "Zadaj p: \n"},
     {"pelidor", "5 [1 2 3]", "matrix mul: dimension mismatch", "a_3] : "},
+    {"tarvelo-earlier", "[[1 2][3]]", "nonrectangular matrix", "...[]]\n"},
+    {"tarvelo-earlier", "[[1 x]]", bad_integer, "...[]]\n"},
+    {"tarvelo-earlier", "[-1 2]", bad_list, "...[]]\n"},
+    {"tarvelo-earlier", "[]", "the matrix is empty", "...[]]\n\n\n"},
+    {"tarvelo-earlier", "[[0 0][1 2]]", zero_length, "...[]]\n\n\n"},
+    {"tarvelo-earlier", "[[1 2 3][4 5 6][7 8 9][1 0 0]]", zero_length, "...[]]\n\n\n"},
+    {"tarvelo-earlier", "[[]]", zero_length, "riadky matice \n"},
+    {"tarvelo-later", "1", below_two, "pole  = \n"},
+    {"tarvelo-later", "7 3", constant_field, "polynomial not set\n"},
+    {"tarvelo-later", "7 1 [[1][1]]", bad_integer, "polynom = \n"},
+    {"tarvelo-later", "9 2 2", not_prime, "GF(p^deg): \n"},
+    {"tarvelo-later", "7 2 67108864", too_long, "GF(p^deg): \n"},
+    {"tarvelo-later", "7 2 2 4 [[][][1]]", "InvModStatus: bad args", "zadaj a =\n"},
+    {"tarvelo-fq-arithmetic-earlier", "3", below_two, "modulo = p\n\n"},
+    {"tarvelo-fq-arithmetic-earlier", "2 2 2 5 1 1", below_two, "zadaj modulus = \n"},
+    {"tarvelo-fq-arithmetic-earlier", "2 2 2 5 1 9", not_prime, "modulus = 9\n"},
+    {"tarvelo-fq-arithmetic-earlier", "1 7 1 [1 1] 6 [3] 0", constant_field, "0. exit \n"},
+    {"tarvelo-square-root-mod", "x", bad_integer, "p.q \n"},
+    {"tarvelo-square-root-mod", "2 7 1", below_two, "prvocislo q\n"},
+    {"tarvelo-square-root-mod", "2 7 7 3", "InvMod: inverse undefined", "Zadaj a\n"},
+    {"tarvelo-square-root-mod", "0 7 7", "PowerMod: bad args", "zadaj a"},
+    {"tarvelo-minimal-polynomial", "[1 2 3] 2", "MinPoly: sequence too short", ">= 2m\n"},
+    {"tarvelo-polynomial-roots", "7 67108864", too_long, "GF(p^deg): \n"},
+    {"tarvelo-polynomial-roots", "7 2 N 33554431", too_long, "stupna: "},
+    {"tarvelo-polynomial-roots", "2 64 A []", too_long, "(alpha+1))\n"},
+    {"tarvelo-convolution-later", "[1] [1] 2147483648", bad_integer, "x^3 : \n"},
 };
 
 TEST(ErrorStop, FollowsBadInputAtOnce) {
@@ -116,6 +146,29 @@ TEST(Terminal, EndOfInputNeedsOneCtrlD) {
     Terminal terminal("quassen");
     terminal.type(input + "\x04");
     EXPECT_EQ(terminal.finish().status, 1) << input;
+  }
+}
+
+TEST(Terminal, KeyPauseTakesOneSilentKeyAndRestoresTheTerminal) {
+  for (const char* key : {"q", "\n", "\x03", "\x1B[A"}) {
+    SCOPED_TRACE(testing::PrintToString(key));
+    Terminal terminal("tarvelo-convolution-later");
+    const termios before = terminal.mode();
+    terminal.type("[2] [3] 0\n");
+    ASSERT_TRUE(terminal.shows("je rovny 6"));  // No line end follows, so only a flush brings it to the screen.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_FALSE(terminal.mode().c_lflag & ICANON) << "not waiting for a key";
+
+    terminal.type(key);
+    EXPECT_EQ(terminal.finish().status, 0);
+    const termios after = terminal.mode();
+    EXPECT_EQ(after.c_lflag, before.c_lflag);
+    EXPECT_TRUE(std::ranges::equal(after.c_cc, before.c_cc));
+
+    // The key was not echoed, and nothing of it is left for the shell.
+    terminal.type("next\n");
+    EXPECT_TRUE(terminal.shows("je rovny 6next"));
+    EXPECT_EQ(terminal.unread_input(), 5);
   }
 }
 

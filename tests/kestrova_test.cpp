@@ -16,9 +16,9 @@ TEST(Kestrova, IrreducibleFactorsMultiplyBackToTheRandomPolynomial) {
     SCOPED_TRACE(console);
     const Values field = match_inside(console, "polynom je: \n{P}\n\nKardinalita pola je: {q}\n");
     ZZ_p::init(conv<ZZ>(p));
-    ASSERT_TRUE(DetIrredTest(field.get<ZZ_pX>("P")));
-    EXPECT_EQ(field.get<ZZ>("q"), power(conv<ZZ>(p), degree));
-    ZZ_pE::init(field.get<ZZ_pX>("P"));
+    ASSERT_TRUE(DetIrredTest(field.polynomial("P")));
+    EXPECT_EQ(field.integer("q"), power(conv<ZZ>(p), degree));
+    ZZ_pE::init(field.polynomial("P"));
 
     const Values result = match_inside(console, "stupna: {F}\n\nFaktory polynomu su: \n{factors}\n");
     const auto factors = result.get<vec_pair_ZZ_pEX_long>("factors");

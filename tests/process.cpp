@@ -92,12 +92,24 @@ void Terminal::type(const std::string& keys) {
   checked(write(keyboard, keys.data(), keys.size()));
 }
 
-bool Terminal::shows(const std::string& text, int milliseconds) {
+bool Terminal::shows(const std::string& text) {
   pollfd output{keyboard, POLLIN, 0};
   while (!contains(screen, text)) {
-    if (poll(&output, 1, milliseconds) <= 0) return false;
+    if (poll(&output, 1, 20000) <= 0) return false;
     char buffer[4096];
     screen.append(buffer, checked(read(keyboard, buffer, sizeof buffer)));
   }
   return true;
+}
+
+termios Terminal::mode() const {
+  termios mode{};
+  checked(tcgetattr(line, &mode));
+  return mode;
+}
+
+int Terminal::unread_input() const {
+  int count = 0;
+  checked(ioctl(line, FIONREAD, &count));
+  return count;
 }

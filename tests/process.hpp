@@ -39,8 +39,13 @@ class Terminal {
 
   void type(const std::string& keys);
 
-  /// Whether the text appears on the screen within the time.
-  bool shows(const std::string& text, int milliseconds = 20000);
+  /// Whether the text appears on the screen in reasonable time.
+  bool shows(const std::string& text);
+
+  termios mode() const;
+
+  /// The number of typed bytes that nobody has read.
+  int unread_input() const;
 
   Outcome finish() { return process.finish(); }
 

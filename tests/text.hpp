@@ -1,7 +1,7 @@
 // Compares what a program printed with what is expected of it.
 #pragma once
 
-#include <NTL/tools.h>
+#include <NTL/ZZ_pX.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,6 +33,8 @@ struct Values {
   T get(const std::string& name) const {
     return NTL::conv<T>(texts.at(name).c_str());
   }
+  NTL::ZZ integer(const std::string& name) const { return get<NTL::ZZ>(name); }
+  NTL::ZZ_pX polynomial(const std::string& name) const { return get<NTL::ZZ_pX>(name); }
 };
 
 /// Fails the test unless the whole text equals the pattern. A {name} in the pattern stands for an integer or
