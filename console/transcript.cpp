@@ -32,7 +32,7 @@ std::ostream& transcript() {
 }
 
 void flush_output() {
+  out.flush();  // First, so that it is complete by the time the user sees a prompt.
   std::cout.flush();
-  out.flush();
   warn_once_if_failed();
 }

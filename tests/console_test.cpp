@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "console/error_stop.hpp"
@@ -122,6 +123,38 @@ TEST(ErrorStop, FollowsAnUncaughtException) {
   };
   EXPECT_EXIT(fail_with(std::bad_alloc()), testing::ExitedWithCode(1), "^out of memory\n$");
   EXPECT_EXIT(fail_with(NTL::LogicErrorObject("bad args")), testing::ExitedWithCode(1), "^bad args\n$");
+}
+
+TEST(Transcript, IsCompleteAfterAnErrorStop) {
+  EXPECT_EQ(run("morvane", "7 -1").transcript,
+            "\n\nZadaj prvocislo 'p' reprezentujuce pole: 7\n\n\n\n\nZadaj 'n' pre polynom tvaru (x^n - 1) -1\n\n\n");
+  EXPECT_EQ(run("zembrol", "x").transcript, "\nZadaj prvocislo reprezentujuce pole: ");
+}
+
+TEST(Transcript, IsCompleteAfterCtrlCAtAPrompt) {
+  Terminal terminal("morvane");
+  terminal.type("7\n");
+  ASSERT_TRUE(terminal.shows("(x^n - 1) "));
+  terminal.type("\x03");
+  const Outcome outcome = terminal.finish();
+  EXPECT_EQ(outcome.status, -SIGINT);
+  EXPECT_TRUE(outcome.transcript.ends_with("pole: 7\n\n\n\n\nZadaj 'n' pre polynom tvaru (x^n - 1) "));
+}
+
+TEST(Transcript, ThatCannotBeWrittenCostsOneWarningAndNothingElse) {
+  const auto cannot_be_opened = +[] { std::filesystem::create_directory("Vypis.txt"); };
+  const auto disk_is_full = +[] { std::filesystem::create_symlink("/dev/full", "Vypis.txt"); };
+  for (const auto prepare : {cannot_be_opened, disk_is_full}) {
+    const Outcome outcome = run("zembrol", dialogue_file("zembrol.in"), prepare);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.errors, "warning: cannot write Vypis.txt\n");
+    EXPECT_EQ(outcome.console, dialogue_file("zembrol.out"));
+  }
+}
+
+TEST(Transcript, ReplacesTheLastOne) {
+  const auto leave_old_one = [] { std::ofstream("Vypis.txt") << std::string(10000, '#'); };
+  EXPECT_EQ(run("zembrol", dialogue_file("zembrol.in"), leave_old_one).transcript, dialogue_file("zembrol.transcript"));
 }
 
 TEST(Terminal, ShowsGlyphsAsUtf8WhileTheTranscriptKeepsTheBytes) {

@@ -21,6 +21,24 @@ TEST_P(Program, PrintsItsWholeDialogue) {
         dialogue_file(name + ".out") + "\f" + dialogue_file(name + ".transcript"));
 }
 
+TEST_P(Program, EndsByItselfWhenAValueIsMissingOrJunk) {
+  const auto expect_orderly_end = [](const std::string& input) {
+    const Outcome outcome = run(GetParam(), input);
+    const auto message_lines = std::ranges::count(outcome.errors, '\n');
+    EXPECT_TRUE(outcome.status == 0 ? outcome.errors.empty() : outcome.status == 1 && message_lines == 1)
+        << "status " << outcome.status << ", " << outcome.errors << "for the input:\n"
+        << input;
+  };
+  const std::string input = dialogue_file(GetParam() + ".in");
+  expect_orderly_end("");
+  for (size_t start = 0, end; (end = input.find('\n', start)) != std::string::npos; start = end + 1) {
+    expect_orderly_end(input.substr(0, end));
+    for (const char* junk : {"junk", "\xFF", "[", "[]", "0", "-1", "99999999999999999999"}) {
+      expect_orderly_end(input.substr(0, start) + junk + input.substr(end));
+    }
+  }
+}
+
 std::vector<std::string> program_names() {
   std::istringstream names(PROGRAM_NAMES);
   return {std::istream_iterator<std::string>(names), {}};
