@@ -32,8 +32,21 @@ std::string read_word() {
 }
 
 bool is_prime_modulus(const ZZ& p) {
-  const ZZ_pContext refuses_below_two(p);
+  const ZZ_pContext context(p);  // Refuses p <= 1 as ZZ_p::init does, but installs nothing.
   return ProbPrime(p);
+}
+
+bool accept_prime(const ZZ& p) {
+  if (is_prime_modulus(p)) return true;
+  show() << "Cislo " << p << " nie je prvocislo!" << std::endl;
+  return false;
+}
+
+ZZ ask_prime(const char* prompt, int echo_line_ends) {
+  while (true) {
+    const ZZ p = ask_integer(prompt, echo_line_ends);
+    if (accept_prime(p)) return p;
+  }
 }
 
 void check_size(const ZZ& entries) {

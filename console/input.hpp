@@ -39,18 +39,32 @@ char read_answer();
 /// Reads a blank-delimited word, which is empty at the end of the input.
 std::string read_word();
 
+/// Shows the prompt, reads an integer and echoes it.
+template <class Integer = NTL::ZZ>
+Integer ask_integer(const char* prompt, int echo_line_ends = 0) {
+  show() << prompt;
+  const auto value = read_integer<Integer>();
+  echo(value, echo_line_ends);
+  return value;
+}
+
+/// Shows the prompt, reads a list and echoes it.
+template <class List>
+List ask_list(const char* prompt, int echo_line_ends = 0) {
+  show() << prompt;
+  const auto list = read_list<List>();
+  echo(list, echo_line_ends);
+  return list;
+}
+
 /// Whether a typed modulus is prime. One of 1 or less is NTL's error stop.
 bool is_prime_modulus(const NTL::ZZ& p);
 
-/// Calls `ask`, which prompts for a number and returns it, until the number is prime.
-template <class Ask>
-NTL::ZZ ask_until_prime(Ask ask) {
-  while (true) {
-    const NTL::ZZ p(ask());
-    if (is_prime_modulus(p)) return p;
-    show() << "Cislo " << p << " nie je prvocislo!" << std::endl;
-  }
-}
+/// The same, and shows a refusal if it is not.
+bool accept_prime(const NTL::ZZ& p);
+
+/// Asks like ask_integer until the number is prime.
+NTL::ZZ ask_prime(const char* prompt, int echo_line_ends = 0);
 
 /// An error stop if a typed value calls for a list or table of 2^26 entries or more.
 void check_size(const NTL::ZZ& entries);

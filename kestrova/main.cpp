@@ -10,13 +10,6 @@ using std::cout, std::endl;
 
 namespace {
 
-ZZ ask_p() {
-  show() << "\nZadaj prvocislo reprezentujuce pole: ";
-  const ZZ p = read_integer();
-  echo(p, 3);
-  return p;
-}
-
 int ask_field_degree() {
   const char* const prompt = "Zadaj stupen ired. polynomu na vygenerovanie pola GF(p^deg): ";
   cout << '\n' << prompt;
@@ -72,7 +65,7 @@ ZZ_pEX ask_random_polynomial() {
 }
 
 void run_cycle() {
-  ZZ_p::init(ask_until_prime(ask_p));
+  ZZ_p::init(ask_prime("\nZadaj prvocislo reprezentujuce pole: ", 3));
   install_field(ask_field_degree());
   const ZZ_pEX F = wants_own_polynomial(ZZ_pE::cardinality()) ? ask_own_polynomial() : ask_random_polynomial();
   const vec_pair_ZZ_pEX_long factors = CanZass(F);

@@ -11,18 +11,9 @@ using std::endl;
 
 namespace {
 
-ZZ ask_p() {
-  show() << "Zadaj prvocislo 'p' reprezentujuce pole: ";
-  const ZZ p = read_integer();
-  echo(p, 3);
-  return p;
-}
-
 long ask_exponent() {
   while (true) {
-    show() << "\n\nZadaj 'n' pre polynom tvaru (x^n - 1) ";
-    const long n = read_integer<long>();
-    echo(n, 3);
+    const long n = ask_integer<long>("\n\nZadaj 'n' pre polynom tvaru (x^n - 1) ", 3);
     check_size(ZZ(n) + 1);
     if (n != 0) return n;
     show() << "Cislo 'n' musi byt kladne!" << endl;
@@ -75,7 +66,7 @@ void show_cyclotomic_polynomials(long n, const ZZ& p) {
 
 void run_cycle() {
   show() << "\n\n";
-  const ZZ p = ask_until_prime(ask_p);
+  const ZZ p = ask_prime("Zadaj prvocislo 'p' reprezentujuce pole: ", 3);
   ZZ_p::init(p);
   const long typed_n = ask_exponent();
   show() << x_to_n_minus_one(typed_n) << '\n' << endl;

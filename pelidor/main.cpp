@@ -9,11 +9,12 @@ using std::cout, std::endl;
 
 namespace {
 
-int ask_p() {
-  cout << "Zadaj p: ";
-  const int p = read_integer<int>();
-  cout << endl;
-  return p;
+ZZ ask_p() {
+  while (true) {
+    const ZZ p(ask_integer<int>("Zadaj p: "));
+    cout << endl;
+    if (accept_prime(p)) return p;
+  }
 }
 
 /// The least j >= 1 with element^j = 1. Requires a non-zero element.
@@ -64,7 +65,7 @@ void run_cycle() {
   cout << "The Finite Field Fourier Transform\n"
           "**********************************\n\n"
           "Konecne pole GF(p)\n";
-  const ZZ p = ask_until_prime(ask_p);
+  const ZZ p = ask_p();
   check_size(sqr(p - 1));
   ZZ_p::init(p);
   cout << "Pomocou prikazu ZZ_p::init(p) definujeme pole GF(p).\n" << endl;

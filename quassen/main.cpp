@@ -11,9 +11,7 @@ namespace {
 
 ZZ ask_modulus() {
   while (true) {
-    show() << "Zadaj prvocislo 'p>3': " << endl;
-    const ZZ p = read_integer();
-    echo(p, 3);
+    const ZZ p = ask_integer("Zadaj prvocislo 'p>3': \n", 3);
     if (is_prime_modulus(p) && p > 3) return p;
     show() << "Cislo " << p << " nie je prvocislo vacsie ako 3!" << endl;
   }
@@ -28,16 +26,11 @@ void explain_curves() {
          << endl;
 }
 
-ZZ_p ask_coefficient(const char* prompt) {
-  show() << prompt << endl;
-  const ZZ coefficient = read_integer();
-  echo(coefficient, 1);
-  return to_ZZ_p(coefficient);
-}
-
 Curve ask_curve() {
   while (true) {
-    const Curve curve{.a = ask_coefficient("Zadaj cislo 'a': "), .b = ask_coefficient("Zadaj cislo 'b': ")};
+    const ZZ a = ask_integer("Zadaj cislo 'a': \n", 1);
+    const ZZ b = ask_integer("Zadaj cislo 'b': \n", 1);
+    const Curve curve{to_ZZ_p(a), to_ZZ_p(b)};
     if (!curve.is_singular()) return curve;
     show() << "\n\n4a^3 je kongruentne -27b^2 cize,\n"
               "dana elipticka krivka sa neda vygenerovat!\n\n"
@@ -90,9 +83,7 @@ bool answers_yes(const char* question) {
 
 vec_ZZ_p ask_point(const Curve& curve, const char* prompt) {
   while (true) {
-    show() << prompt << endl;
-    const auto P = read_list<vec_ZZ_p>();
-    echo(P, 3);
+    const auto P = ask_list<vec_ZZ_p>(prompt, 3);
     if (curve.contains(P)) return P;
     show() << "Bod " << P << " nelezi na eliptickej krivke 'E'!" << endl;
   }
@@ -117,8 +108,8 @@ void offer_sums(const Curve& curve) {
   if (!answers_yes("Chces scitat body? A/N")) return;
   print_addition_rules();
   do {
-    const vec_ZZ_p P = ask_point(curve, "\nZadaj bod 'P' v tvare [x y] z mnoziny bodov eliptickej krivky 'E'! ");
-    const vec_ZZ_p Q = ask_point(curve, "Zadaj bod 'Q' v tvare [x y] z mnoziny bodov eliptickej krivky 'E'!! ");
+    const vec_ZZ_p P = ask_point(curve, "\nZadaj bod 'P' v tvare [x y] z mnoziny bodov eliptickej krivky 'E'! \n");
+    const vec_ZZ_p Q = ask_point(curve, "Zadaj bod 'Q' v tvare [x y] z mnoziny bodov eliptickej krivky 'E'!! \n");
     const vec_ZZ_p R = add_points(P, Q, curve.a, curve.point_at_infinity());
     show() << "Sucet bodov P = " << P << " a Q = " << Q << " je: " << R << "\n\n" << endl;
   } while (answers_yes("Chces scitat dalsie body? A/N"));
@@ -137,9 +128,7 @@ void print_multiple_rules() {
 
 /// The order of the group times any point is the point at infinity, so only the remainder matters.
 long ask_multiplier(long group_order) {
-  show() << "Zadaj nasobitel 'A'na vypocet 'A*P'! " << endl;
-  const long multipl = read_integer<long>();
-  echo(multipl, 1);
+  const long multipl = ask_integer<long>("Zadaj nasobitel 'A'na vypocet 'A*P'! \n", 1);
   return ZZ(multipl) % group_order;  // Unlike the remainder of a long, that of a ZZ is never negative here.
 }
 
@@ -147,7 +136,7 @@ void offer_multiples(const Curve& curve, long point_count) {
   if (!answers_yes("\n\nChces spocitat nasobok bodu? A/N")) return;
   print_multiple_rules();
   do {
-    const vec_ZZ_p P = ask_point(curve, "\nZadaj bod 'P' v tvare [x y] z mnoziny bodov eliptickej krivky 'E'!! ");
+    const vec_ZZ_p P = ask_point(curve, "\nZadaj bod 'P' v tvare [x y] z mnoziny bodov eliptickej krivky 'E'!! \n");
     const long k = ask_multiplier(point_count + 1);
     const vec_ZZ_p R = multiply_point(P, curve.a, k, curve.point_at_infinity());
     show() << '\n' << k << " nasobok bodu P = " << P << " je: " << R << "\n\n" << endl;

@@ -18,13 +18,6 @@ namespace {
 const char* const matrixEval = "[[1 0 0] [1 1 1] [1 -1 1] [1 -2 4] [0 0 1]]";
 const char* const matrixInter = "[[1 0 0 0 0] [1 1 1 1 1] [1 -1 1 -1 1] [1 -2 4 -8 16] [0 0 0 0 1]]";
 
-ZZ ask_factor(const char* prompt) {
-  show() << prompt << endl;
-  const ZZ factor = read_integer();
-  echo(factor, 3);
-  return factor;
-}
-
 /// [m0 m1 m2] with m = m0 + m1 2^t + m2 2^(2t): the parts of |m|, each with the sign of m.
 vec_ZZ split(const ZZ& m, long t) {
   vec_ZZ parts;
@@ -116,8 +109,8 @@ void recompose(const vec_ZZ& AfterInterR, long t) {
 }
 
 void run_cycle() {
-  const ZZ m = ask_factor("Zadaj cislo 'M': ");
-  const ZZ n = ask_factor("Zadaj cislo 'N': ");
+  const ZZ m = ask_integer("Zadaj cislo 'M': \n", 3);
+  const ZZ n = ask_integer("Zadaj cislo 'N': \n", 3);
   const long t = std::max(NumBits(m), NumBits(n)) / 3;
   const vec_ZZ M = split(m, t);
   const vec_ZZ N = split(n, t);

@@ -14,13 +14,6 @@ using std::cout, std::endl;
 
 namespace {
 
-ZZ ask_number(const char* prompt) {
-  show() << prompt << endl;
-  const ZZ number = read_integer();
-  echo(number, 2);
-  return number;
-}
-
 void add_partial_product(RR& result, const ZZ& digit, const ZZ& y) {
   const ZZ product = digit * y;
   show() << digit << " * " << y << " = " << product << "\n + " << result << " = ";
@@ -56,9 +49,9 @@ void multiply(const ZZ& x, const ZZ& y, long z) {
 
 void run_cycle() {
   cout << '\n' << endl;
-  const ZZ z = ask_number("Zadaj sucet poctu desatinnych miest cisiel 'x' a 'y': ");
-  const ZZ x = ask_number("Zadaj cislo 'x' bez desatinnej ciary: ");
-  const ZZ y = ask_number("Zadaj cislo 'y' bez desatinnej ciary: ");
+  const ZZ z = ask_integer("Zadaj sucet poctu desatinnych miest cisiel 'x' a 'y': \n", 2);
+  const ZZ x = ask_integer("Zadaj cislo 'x' bez desatinnej ciary: \n", 2);
+  const ZZ y = ask_integer("Zadaj cislo 'y' bez desatinnej ciary: \n", 2);
   cout << '\n' << endl;
   if (!std::isfinite(to_double(x))) error_stop("x is too large for a double");
   if (z < 0) error_stop("the number of decimal places must not be negative");

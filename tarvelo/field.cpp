@@ -14,8 +14,7 @@ ZZ_pX generate_field_polynomial(long degree) {
 }
 
 ZZ_pX ask_generated_field_polynomial(const char* prompt) {
-  cout << prompt;
-  const int degree = read_integer<int>();
+  const int degree = ask_integer<int>(prompt);
   cout << endl;
   const ZZ_pX f = generate_field_polynomial(degree);
   cout << "Vygenerovany ireducibilny polynom je: \n" << f << endl;

@@ -24,8 +24,7 @@ int ask_polynomial_choice() {
 }
 
 ZZ_pX ask_typed_field_polynomial() {
-  cout << "Zadaj ireducibilny polynom = " << endl;
-  return read_list<ZZ_pX>();
+  return ask_list<ZZ_pX>("Zadaj ireducibilny polynom = \n");
 }
 
 ZZ_pX set_up_field(int choicepoly) {
@@ -58,10 +57,8 @@ void run_common_operation(int choiceop) {
     cout << "invalid operation" << endl;
     return;
   }
-  cout << "zadaj a = " << endl;
-  const auto a = read_list<ZZ_pEX>();
-  cout << "zadaj b = " << endl;
-  const auto b = read_list<ZZ_pEX>();
+  const auto a = ask_list<ZZ_pEX>("zadaj a = \n");
+  const auto b = ask_list<ZZ_pEX>("zadaj b = \n");
   if (choiceop == 1) cout << "a + b = " << a + b << endl;
   if (choiceop == 2) cout << "a-b = " << a - b << endl;
   if (choiceop == 3) cout << "a * b = " << a * b << endl;

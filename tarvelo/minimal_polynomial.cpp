@@ -25,10 +25,8 @@ void factor_random_polynomial() {
 }
 
 void find_polynomial_of_sequence() {
-  cout << "zadaj cleny postupnosti SEQUENCE\n";
-  const auto sequence = read_list<vec_ZZ_p>();
-  cout << "zadaj hranicu velkosti minimalneho polynomu M. sequence.length() >= 2m\n";
-  const int length = read_integer<int>();
+  const auto sequence = ask_list<vec_ZZ_p>("zadaj cleny postupnosti SEQUENCE\n");
+  const int length = ask_integer<int>("zadaj hranicu velkosti minimalneho polynomu M. sequence.length() >= 2m\n");
   const ZZ_pX MinPoly = MinPolySeq(sequence, length);
   cout << "minimalny polynom postupnosti je " << MinPoly << '\n';
 }

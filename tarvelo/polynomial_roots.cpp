@@ -12,11 +12,6 @@ using std::cout, std::endl;
 
 namespace {
 
-ZZ ask_p() {
-  cout << "\nZadaj prvocislo reprezentujuce pole: ";
-  return read_integer();
-}
-
 /// The size limit for a polynomial of degree n over the current field.
 void check_degree(const ZZ& n) {
   check_size((n + 1) * ZZ_pE::degree());
@@ -31,8 +26,7 @@ ZZ_pEX ask_polynomial() {
             "ktory reprezentuje polynom (x^2+(alpha+1)x^1+(alpha+1))\n";
     return read_list<ZZ_pEX>();
   }
-  cout << "Vygeneruj polynom na najdenie korenov stupna: ";
-  const int n = read_integer<int>();
+  const int n = ask_integer<int>("Vygeneruj polynom na najdenie korenov stupna: ");
   check_degree(ZZ(n));
   ZZ_pEX F = random_ZZ_pEX(n);
   SetCoeff(F, n);
@@ -57,7 +51,7 @@ void polynomial_roots_demo() {
   print_banner(54, {"         Program na zistenie korenov polynomu.        "});
   cout << "\nPolynom musi byt monicky. Funcia vracia deg(polynom) roznych korenov. \n\n"
           "Zadaj modulo p\n";
-  ZZ_p::init(ask_until_prime(ask_p));
+  ZZ_p::init(ask_prime("\nZadaj prvocislo reprezentujuce pole: "));
   const ZZ_pX P = ask_generated_field_polynomial("\nZadaj stupen ired. polynomu na vygenerovanie pola GF(p^deg): ");
   ZZ_pE::init(P);
   const ZZ q = ZZ_pE::cardinality();

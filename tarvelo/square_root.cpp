@@ -10,15 +10,6 @@ using std::cout, std::endl;
 
 namespace {
 
-ZZ ask_number(const char* prompt) {
-  cout << prompt;
-  return read_integer();
-}
-
-ZZ ask_prime(const char* prompt) {
-  return ask_until_prime([prompt] { return ask_number(prompt); });
-}
-
 /// A root of a modulo the prime p, if a is a square.
 std::optional<ZZ> square_root(const ZZ& a, const ZZ& p) {
   const ZZ residue = a % p;
@@ -39,7 +30,7 @@ void print_verdict(const ZZ& a, const ZZ& modulus, bool is_square, const char* s
 
 void solve_modulo_prime() {
   const ZZ p = ask_prime("Zadaj prvocislo p\n");
-  const ZZ a = ask_number("Zadaj a:\n");
+  const ZZ a = ask_integer("Zadaj a:\n");
   const std::optional<ZZ> x = square_root(a, p);
   print_verdict(a, p, x.has_value(), " ma 2 riesenia ");
   if (!x) return;
@@ -50,7 +41,7 @@ void solve_modulo_prime() {
 void solve_modulo_product() {
   const ZZ p = ask_prime("Zadaj prvocislo p\n");
   const ZZ q = ask_prime("Zadaj prvocislo q\n");
-  const ZZ typed_a = ask_number("Zadaj a\n");
+  const ZZ typed_a = ask_integer("Zadaj a\n");
   const ZZ a = chinese_remainder(typed_a, p, typed_a, q);
   const std::optional<ZZ> x_p = square_root(a, p);
   const std::optional<ZZ> x_q = square_root(a, q);
@@ -66,8 +57,8 @@ ZZ least_divisor(const ZZ& m) {
 }
 
 void examine_modulus() {
-  const ZZ m = ask_number("zadaj modulo m ");
-  const ZZ a = ask_number("zadaj a");
+  const ZZ m = ask_integer("zadaj modulo m ");
+  const ZZ a = ask_integer("zadaj a");
   const ZZ IsQ = PowerMod(a, (m - 1) / 2, m);  // Euler's criterion, which holds for a prime m.
   if (IsOne(IsQ)) cout << "a je kvad zvysok" << endl;
 

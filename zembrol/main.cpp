@@ -9,21 +9,10 @@ using std::cout, std::endl;
 
 namespace {
 
-/// The recurrence never divides, so p need not be prime.
-ZZ ask_p() {
-  show() << "\nZadaj prvocislo reprezentujuce pole: ";
-  const ZZ p = read_integer();
-  echo(p, 3);
-  return p;
-}
-
 vec_ZZ_p ask_characteristic_polynomial() {
-  show() << "\nZadaj charakteristicky polynom v tvare [3 1 2]: \n"
-            "ktory reprezentuje polynom (2x^2+x^1+3)"
-         << endl;
-  const auto vector = read_list<vec_ZZ_p>();
-  echo(vector, 3);
-  return vector;
+  const char* const prompt = "\nZadaj charakteristicky polynom v tvare [3 1 2]: \n"
+                             "ktory reprezentuje polynom (2x^2+x^1+3)\n";
+  return ask_list<vec_ZZ_p>(prompt, 3);
 }
 
 vec_ZZ_p ask_first_members(long d) {
@@ -45,8 +34,8 @@ void extend(vec_ZZ_p& sequence, const vec_ZZ_p& vector, long length) {
 }
 
 void run_cycle() {
-  const ZZ p = ask_p();
-  ZZ_p::init(p);
+  const ZZ p = ask_integer("\nZadaj prvocislo reprezentujuce pole: ", 3);
+  ZZ_p::init(p);  // The recurrence never divides, so p need not be prime.
   const vec_ZZ_p vector = ask_characteristic_polynomial();
   const long d = vector.length() - 1;
   // d members in a row can take p^d values, and all zeros stay zeros: no period is longer than p^d - 1.

@@ -13,13 +13,10 @@ void convolution_demo() {
           "c(x) = d(x) * g(x)\n"
           "c(i) = SUM (0 - (n-1)) g(i-k)*d(k)\n"
           "zadaj polynomy v tvare  [a1 a2 ... an]  =  a1 + a2x + . . . + anx^(n-1)\n";
-  cout << "zadaj g " << endl;
-  const auto g = read_list<ZZX>();
-  cout << "zadaj d " << endl;
-  const auto d = read_list<ZZX>();
+  const auto g = ask_list<ZZX>("zadaj g \n");
+  const auto d = ask_list<ZZX>("zadaj d \n");
   cout << "g= " << g << "\nd= " << d << endl;
-  cout << "zadaj stupen premennej pre vypocet koeficientu: " << endl;
-  const int degree = read_integer<int>();
+  const int degree = ask_integer<int>("zadaj stupen premennej pre vypocet koeficientu: \n");
 
   for (const auto& [j, k, temp, result] : convolution_terms(g, d, degree)) {
     cout << "g(" << j + 1 << ") = " << g[j] << "      d(" << k + 1 << ") = " << d[k] << endl;

@@ -21,13 +21,12 @@ std::optional<ZZ> choose_modulus(const char* prompt, long random_bits) {
   const int choicemod = read_integer<int>();
   if (choicemod == 2) return NextPrime(RandomBits_ZZ(random_bits));
   if (choicemod != 1) return std::nullopt;
-  cout << prompt << endl;
-  return read_integer();
+  return ask_integer(prompt);
 }
 
 void set_up_modulus() {
   cout << modulus_menu << endl;
-  const ZZ modulus = choose_modulus("zadaj modulo = ", 4).value_or(ZZ(0));
+  const ZZ modulus = choose_modulus("zadaj modulo = \n", 4).value_or(ZZ(0));
   ZZ_p::init(modulus);  // An error stop if none was chosen.
   cout << "modulo = " << modulus << '\n' << endl;
 }
@@ -35,7 +34,7 @@ void set_up_modulus() {
 /// Returns whether a modulus was installed.
 bool change_modulus() {
   cout << modulus_menu;
-  const std::optional<ZZ> modulus = choose_modulus("zadaj modulus = ", 50);
+  const std::optional<ZZ> modulus = choose_modulus("zadaj modulus = \n", 50);
   if (modulus) {
     ZZ_p::init(*modulus);
   } else {

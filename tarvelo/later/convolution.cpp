@@ -15,10 +15,8 @@ void convolution_demo() {
           "c(x) = d(x) * g(x)\n"
           "c(i) = SUM (i=0,(n-1)) g(i-k)*d(k)\n"
           "Zadaj polynomy v tvare  [a1 a2 ... an]  =  a_1 + a_2*x + . . . + a_n*x^(n-1)\n";
-  cout << "zadaj g(x) " << endl;
-  const auto g = read_list<ZZX>();
-  cout << "zadaj d(x) " << endl;
-  const auto d = read_list<ZZX>();
+  const auto g = ask_list<ZZX>("zadaj g(x) \n");
+  const auto d = ask_list<ZZX>("zadaj d(x) \n");
   cout << "\nZadaj stupen premennej pre vypocet koeficientu\n"
           "napr. 3, pre koeficient pri x^3 : \n";
   const int degree = read_integer<int>();

@@ -10,16 +10,14 @@ using std::cout, std::endl;
 namespace {
 
 void set_up_modulus() {
-  cout << "Zadaj prvocislo reprezentujuce pole  = " << endl;
-  const ZZ modulus = read_integer();
+  const ZZ modulus = ask_integer("Zadaj prvocislo reprezentujuce pole  = \n");
   ZZ_p::init(modulus);
   cout << '\n' << endl;
 }
 
 /// Over GF(p^k) the field polynomial has the root alpha, so not every non-zero a is prime to it.
 void invert(const ZZ_pX& IrrPoly) {
-  cout << "zadaj a =" << endl;
-  const auto a = read_list<ZZ_pEX>();
+  const auto a = ask_list<ZZ_pEX>("zadaj a =\n");
   ZZ_pEX x;
   if (InvModStatus(x, a, to_ZZ_pEX(IrrPoly)) == 0) {
     cout << "a^{-1} mod f = " << x << endl;
