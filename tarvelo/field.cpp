@@ -13,8 +13,7 @@ ZZ_pX generate_field_polynomial(long degree) {
   return BuildIrred_ZZ_pX(degree);
 }
 
-ZZ_pX ask_generated_field_polynomial(const char* prompt) {
-  const int degree = ask_integer<int>(prompt);
+ZZ_pX present_field_polynomial(long degree) {
   cout << endl;
   const ZZ_pX f = generate_field_polynomial(degree);
   cout << "Vygenerovany ireducibilny polynom je: \n" << f << endl;

@@ -6,5 +6,5 @@
 /// A monic irreducible polynomial of the degree. An error stop unless the modulus is prime.
 NTL::ZZ_pX generate_field_polynomial(long degree);
 
-/// Asks for the degree, then generates the polynomial and prints it.
-NTL::ZZ_pX ask_generated_field_polynomial(const char* prompt);
+/// The same for a degree that was just typed: ends the prompt's line and prints the polynomial too.
+NTL::ZZ_pX present_field_polynomial(long degree);

@@ -32,7 +32,8 @@ ZZ_pX set_up_field(int choicepoly) {
   if (choicepoly == 1) {
     IrrPoly = ask_typed_field_polynomial();
   } else if (choicepoly == 2) {
-    IrrPoly = ask_generated_field_polynomial("Zadaj stupen ireducibilneho polynomu na vygenerovanie pola GF(p^deg): ");
+    const int degree = ask_integer<int>("Zadaj stupen ireducibilneho polynomu na vygenerovanie pola GF(p^deg): ");
+    IrrPoly = present_field_polynomial(degree);
   } else {
     cout << "polynomial not set" << endl;
   }

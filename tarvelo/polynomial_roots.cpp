@@ -26,7 +26,7 @@ ZZ_pEX ask_polynomial() {
             "ktory reprezentuje polynom (x^2+(alpha+1)x^1+(alpha+1))\n";
     return read_list<ZZ_pEX>();
   }
-  const int n = ask_integer<int>("Vygeneruj polynom na najdenie korenov stupna: ");
+  const long n = ask_integer<long>("Vygeneruj polynom na najdenie korenov stupna: ");
   check_degree(ZZ(n));
   ZZ_pEX F = random_ZZ_pEX(n);
   SetCoeff(F, n);
@@ -52,7 +52,8 @@ void polynomial_roots_demo() {
   cout << "\nPolynom musi byt monicky. Funcia vracia deg(polynom) roznych korenov. \n\n"
           "Zadaj modulo p\n";
   ZZ_p::init(ask_prime("\nZadaj prvocislo reprezentujuce pole: "));
-  const ZZ_pX P = ask_generated_field_polynomial("\nZadaj stupen ired. polynomu na vygenerovanie pola GF(p^deg): ");
+  const long degree = ask_integer<long>("\nZadaj stupen ired. polynomu na vygenerovanie pola GF(p^deg): ");
+  const ZZ_pX P = present_field_polynomial(degree);
   ZZ_pE::init(P);
   const ZZ q = ZZ_pE::cardinality();
   cout << "\nKardinalita pola je: " << q << endl;
@@ -62,5 +63,5 @@ void polynomial_roots_demo() {
   cout << "GCD = " << gcd << '\n' << endl;
   const vec_pair_ZZ_pEX_long factors = CanZass(gcd);
   cout << "factors = " << factors << endl;
-  cout << "deg" << deg(P) << endl;
+  cout << "deg" << degree << endl;
 }

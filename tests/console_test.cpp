@@ -87,8 +87,9 @@ const struct BadInput {
     {"tarvelo-square-root-mod", "2 7 7 3", "InvMod: inverse undefined", "Zadaj a\n"},
     {"tarvelo-square-root-mod", "0 7 7", "PowerMod: bad args", "zadaj a"},
     {"tarvelo-minimal-polynomial", "[1 2 3] 2", "MinPoly: sequence too short", ">= 2m\n"},
-    {"tarvelo-polynomial-roots", "7 67108864", too_long, "GF(p^deg): \n"},
+    {"tarvelo-polynomial-roots", "7 4294967298", too_long, "GF(p^deg): \n"},
     {"tarvelo-polynomial-roots", "7 2 N 33554431", too_long, "stupna: "},
+    {"tarvelo-polynomial-roots", "7 2 N 9223372036854775807", too_long, "stupna: "},
     {"tarvelo-polynomial-roots", "2 64 A []", too_long, "(alpha+1))\n"},
     {"tarvelo-convolution-later", "[1] [1] 2147483648", bad_integer, "x^3 : \n"},
 };
