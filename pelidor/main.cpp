@@ -26,7 +26,6 @@ long order_of(const ZZ_p& element) {
 
 /// The smallest element of order n = p - 1.
 ZZ_p find_generator(long n) {
-  cout << "V prvom kroku urcime generator pola." << endl;
   for (ZZ_p g(1);; ++g) {
     const long order = order_of(g);
     if (order == n) return g;
@@ -66,10 +65,11 @@ void run_cycle() {
           "**********************************\n\n"
           "Konecne pole GF(p)\n";
   const ZZ p = ask_p();
-  check_size(sqr(p - 1));
   ZZ_p::init(p);
   cout << "Pomocou prikazu ZZ_p::init(p) definujeme pole GF(p).\n" << endl;
+  cout << "V prvom kroku urcime generator pola." << endl;
   const long n = to_long(p) - 1;
+  check_size(sqr(ZZ(n)));
   const ZZ_p g = find_generator(n);
   cout << "Generator pola je prvok: " << g << '\n' << endl;
   const mat_ZZ_p A = fourier_matrix(g, n);

@@ -63,7 +63,7 @@ const struct BadInput {
     {"zembrol", "4294967296 [1 1 1] [1]", too_long, "do '[]' !\n\n"},
     {"pelidor", "1", below_two, "Zadaj p: \n"},
     {"pelidor", "4294967301", bad_integer, "Zadaj p: "},
-    {"pelidor", "8209", too_long, "Zadaj p: \n"},
+    {"pelidor", "8209", too_long, "urcime generator pola.\n"},
     {"pelidor", "5 [1 2 3]", "matrix mul: dimension mismatch", "a_3] : "},
     {"tarvelo-earlier", "[[1 2][3]]", "nonrectangular matrix", "...[]]\n"},
     {"tarvelo-earlier", "[[1 x]]", bad_integer, "...[]]\n"},
