@@ -13,11 +13,13 @@
 /// The console input, once all output is flushed: Ctrl-C at a prompt must not cost the transcript anything.
 std::istream& input();
 
-/// Reads a ZZ or a machine integer.
+/// Reads a ZZ or a machine integer. A fraction is an error stop; whatever else follows is left for the next read.
 template <class Integer = NTL::ZZ>
 Integer read_integer() {
   Integer value{};
   if (!(input() >> value)) error_stop("bad ZZ input");
+  const int next = std::cin.peek();  // Never waits: the read has looked at this character already.
+  if (next == '.' || next == ',') error_stop("bad ZZ input");
   return value;
 }
 

@@ -52,7 +52,9 @@ const struct BadInput {
     {"quassen", "7 1 1 A [0,1]", bad_integer, "'E'! \n"},
     {"quassen", "7 1 1 N A [0 1] x", bad_integer, "'A*P'! \n"},
     {"ruvaldo", "12 -", bad_integer, "'N': \n"},
-    {"sintrake", "1 1.5", bad_integer, "'y' bez desatinnej ciary: \n"},
+    {"ruvaldo", "12 3,5", bad_integer, "'N': \n"},
+    {"sintrake", "1 1.5", bad_integer, "'x' bez desatinnej ciary: \n"},
+    {"sintrake", "3 15 2.25", bad_integer, "'y' bez desatinnej ciary: \n"},
     {"sintrake", "-1 5 5", "the number of decimal places must not be negative", "ciary: \n\n\n"},
     {"sintrake", "67108864 5 5", too_long, "ciary: \n\n\n"},
     {"sintrake", text_of("1 -", std::string(309, '9'), " 5"), "x is too large for a double", "ciary: \n\n\n"},
@@ -92,6 +94,7 @@ const struct BadInput {
     {"tarvelo-polynomial-roots", "7 2 N 9223372036854775807", too_long, "stupna: "},
     {"tarvelo-polynomial-roots", "2 64 A []", too_long, "(alpha+1))\n"},
     {"tarvelo-convolution-later", "[1] [1] 2147483648", bad_integer, "x^3 : \n"},
+    {"tarvelo-convolution-later", "[1] [1] 1.5", bad_integer, "x^3 : \n"},
 };
 
 TEST(ErrorStop, FollowsBadInputAtOnce) {
@@ -126,10 +129,16 @@ TEST(ErrorStop, FollowsAnUncaughtException) {
   EXPECT_EXIT(fail_with(NTL::LogicErrorObject("bad args")), testing::ExitedWithCode(1), "^bad args\n$");
 }
 
+TEST(Input, LeavesWhatFollowsAnIntegerForTheNextRead) {
+  EXPECT_EQ(run("ruvaldo", "12 34<exit>").status, 0);
+  EXPECT_EQ(run("kestrova", "2 2A [[1][1]] <exit>").status, 0);
+  EXPECT_EQ(run("zembrol", "3[1 1 1] [0 1] <exit>").status, 0);
+}
+
 TEST(Transcript, IsCompleteAfterAnErrorStop) {
   EXPECT_EQ(run("morvane", "7 -1").transcript,
             "\n\nZadaj prvocislo 'p' reprezentujuce pole: 7\n\n\n\n\nZadaj 'n' pre polynom tvaru (x^n - 1) -1\n\n\n");
-  EXPECT_EQ(run("zembrol", "x").transcript, "\nZadaj prvocislo reprezentujuce pole: ");
+  EXPECT_EQ(run("zembrol", "2.5").transcript, "\nZadaj prvocislo reprezentujuce pole: ");
 }
 
 TEST(Transcript, IsCompleteAfterCtrlCAtAPrompt) {
