@@ -59,7 +59,8 @@ ZZ least_divisor(const ZZ& m) {
 void examine_modulus() {
   const ZZ m = ask_integer("zadaj modulo m ");
   const ZZ a = ask_integer("zadaj a");
-  const ZZ IsQ = PowerMod(a, (m - 1) / 2, m);  // Euler's criterion, which holds for a prime m.
+  const ZZ residue = m > 1 ? a % m : a;              // PowerMod refuses any other m.
+  const ZZ IsQ = PowerMod(residue, (m - 1) / 2, m);  // Euler's criterion, which holds for a prime m.
   if (IsOne(IsQ)) cout << "a je kvad zvysok" << endl;
 
   const bool is_prime = ProbPrime(m);

@@ -21,6 +21,10 @@ TEST(Tarvelo, EndsAsItShould) {
       {"earlier", "[[1000000000000 1][1000000000001 1]]", " -0.1e-11]*0.1e13\n"},  // Nearly parallel.
       {"square-root-mod", "0 2 1", "zadaj aa je kvad zvysok\nm je prvocislo\nje rovne 2\ni= 2m/i= 1"},
       {"square-root-mod", "0 7 3", "zadaj am je prvocislo\ni= 3m/i= 2"},
+      {"square-root-mod", "0 7 7", "zadaj am je prvocislo\ni= 3m/i= 2"},
+      {"square-root-mod", "0 7 -1", "zadaj am je prvocislo\ni= 3m/i= 2"},
+      {"square-root-mod", "0 13 -1", "zadaj aa je kvad zvysok\nm je prvocislo\ni= 4m/i= 3"},
+      {"square-root-mod", "0 13 17", "zadaj aa je kvad zvysok\nm je prvocislo\ni= 4m/i= 3"},
       {"square-root-mod", "0 25 2", "zadaj am = p*q\ni= 5m/i= 5"},
       {"square-root-mod", "0 170141183460469231731687303715884105727 0",
        "i= 13043817825332782213m/i= 13043817825332782211"},
