@@ -79,7 +79,7 @@ const struct BadInput {
     {"tarvelo-later", "7 1 [[1][1]]", bad_integer, "polynom = \n"},
     {"tarvelo-later", "9 2 2", not_prime, "GF(p^deg): \n"},
     {"tarvelo-later", "7 2 67108864", too_long, "GF(p^deg): \n"},
-    {"tarvelo-later", "7 2 2 4 [[][][1]]", "InvModStatus: bad args", "zadaj a =\n"},
+    {"tarvelo-later", "7 1 [-1 0 1] 4 [[1 1]]", "ZZ_pX InvMod: can't compute multiplicative inverse", "zadaj a =\n"},
     {"tarvelo-fq-arithmetic-earlier", "3", below_two, "modulo = p\n\n"},
     {"tarvelo-fq-arithmetic-earlier", "2 2 2 5 1 1", below_two, "zadaj modulus = \n"},
     {"tarvelo-fq-arithmetic-earlier", "2 2 2 5 1 9", not_prime, "modulus = 9\n"},

@@ -88,6 +88,20 @@ TEST(Tarvelo, FindsExactlyTheRootsInTheField) {
   }
 }
 
+TEST(Tarvelo, AddsAndInvertsOverFq) {
+  const struct {
+    std::string input, result;
+  } cases[] = {
+      {"7 1 [1 0 1] 1 [[3 5][1]] [[6 4][2]]", "a + b = [[2 2] [3]]"},
+      {"2 1 [1 1 1] 4 [[1 1][1 1][1]]", "a^{-1} mod f = [[] [1 1]]"},
+      {"7 1 [1 0 1] 4 [[][][1]]", "a^{-1} mod f = [[6]]"},
+      {"7 1 [1 0 1] 4 [[][0 2][][0 2]]", "a not invertible"},  // A multiple of f.
+  };
+  for (const auto& [input, result] : cases) {
+    EXPECT_TRUE(contains(run("tarvelo-later", input + " 0").console, "\n" + result + "\n"));
+  }
+}
+
 TEST(Tarvelo, RandomNewModulusIsPrimeAndGetsAFieldOfItsOwn) {
   const std::string console = run("tarvelo-fq-arithmetic-earlier", "2 2 2 5 2 3 [[0 0 1]] [[0 -1]] 0").console;
   const ZZ first = match_inside(console, "\n\nmodulo = {p}\n").integer("p");

@@ -18,8 +18,9 @@ void set_up_modulus() {
 /// Over GF(p^k) the field polynomial has the root alpha, so not every non-zero a is prime to it.
 void invert(const ZZ_pX& IrrPoly) {
   const auto a = ask_list<ZZ_pEX>("zadaj a =\n");
+  const ZZ_pEX f = to_ZZ_pEX(IrrPoly);
   ZZ_pEX x;
-  if (InvModStatus(x, a, to_ZZ_pEX(IrrPoly)) == 0) {
+  if (InvModStatus(x, a % f, f) == 0) {
     cout << "a^{-1} mod f = " << x << endl;
   } else {
     cout << "a not invertible" << endl;
