@@ -29,6 +29,11 @@ void error_stop(const char* message) {
   std::_Exit(1);  // NTL may be in the middle of an operation, so its destructors must not run.
 }
 
+void check_output() {
+  flush_output();
+  if (!std::cout) error_stop("cannot write the output");
+}
+
 void install_error_stop() {
   // Depending on how NTL was built, it either calls back and aborts, or throws.
   NTL::ErrorMsgCallback = error_stop;

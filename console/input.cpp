@@ -7,7 +7,7 @@
 using namespace NTL;
 
 std::istream& input() {
-  flush_output();
+  check_output();
   return std::cin;
 }
 

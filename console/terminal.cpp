@@ -5,13 +5,15 @@
 
 #include <iostream>
 
+#include "console/error_stop.hpp"
+
 std::ostream& operator<<(std::ostream& out, const Glyph& sign) {
   static const bool console_is_terminal = isatty(STDOUT_FILENO);
   return &out == &std::cout && console_is_terminal ? out << sign.utf8 : out << sign.cp437;
 }
 
 void wait_for_key() {
-  std::cout.flush();
+  check_output();
   termios usual{};
   if (tcgetattr(STDIN_FILENO, &usual) != 0) return;
 

@@ -1,5 +1,8 @@
 // Every program has a dialogue in tests/dialogues: NAME.in is typed (one value on a line), NAME.out is the console
 // and NAME.transcript the transcript. Where there is no such file, there is no input or no transcript.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -37,6 +40,13 @@ TEST_P(Program, EndsByItselfWhenAValueIsMissingOrJunk) {
       expect_orderly_end(input.substr(0, start) + junk + input.substr(end));
     }
   }
+}
+
+TEST_P(Program, StopsWhenItsOutputIsLost) {
+  const auto disk_is_full = [] { dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO); };
+  const Outcome outcome = run(GetParam(), dialogue_file(GetParam() + ".in"), disk_is_full);
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.errors, "cannot write the output\n");
 }
 
 std::vector<std::string> program_names() {
