@@ -1,5 +1,6 @@
 // What all the programs share: the error stop, checked input, the transcript and the terminal.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -214,6 +215,15 @@ TEST(Terminal, KeyPauseTakesOneSilentKeyAndRestoresTheTerminal) {
     EXPECT_TRUE(terminal.shows("je rovny 6next"));
     EXPECT_EQ(terminal.unread_input(), 5);
   }
+}
+
+TEST(Terminal, KeyPauseDoesNotWaitOnAPipe) {
+  const auto read_from_open_pipe = [] {
+    int ends[2];
+    if (pipe(ends) != 0) _exit(127);
+    dup2(ends[0], STDIN_FILENO);  // The program inherits the other end too, so its input never ends.
+  };
+  EXPECT_EQ(run("tarvelo-interpolation", "", read_from_open_pipe).status, 0);
 }
 
 }  // namespace

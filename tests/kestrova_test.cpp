@@ -10,7 +10,7 @@ TEST(Kestrova, IrreducibleFactorsMultiplyBackToTheRandomPolynomial) {
   const struct {
     const char* p;
     long degree, n;
-  } cases[] = {{"2", 1, 12}, {"2", 4, 9}, {"7", 3, 10}, {"170141183460469231731687303715884105727", 2, 4}};
+  } cases[] = {{"2", 1, 40}, {"2", 4, 9}, {"7", 3, 10}, {"170141183460469231731687303715884105727", 2, 4}};
   for (const auto& [p, degree, n] : cases) {
     const std::string console = run("kestrova", text_of(p, " ", degree, " N ", n, " <exit>")).console;
     SCOPED_TRACE(console);
@@ -23,6 +23,7 @@ TEST(Kestrova, IrreducibleFactorsMultiplyBackToTheRandomPolynomial) {
     const Values result = match_inside(console, "stupna: {F}\n\nFaktory polynomu su: \n{factors}\n");
     const auto factors = result.get<vec_pair_ZZ_pEX_long>("factors");
     EXPECT_EQ(deg(result.get<ZZ_pEX>("F")), n);
+    EXPECT_NE(result.get<ZZ_pEX>("F"), ZZ_pEX(INIT_MONO, n));  // By chance at most once in 2^36 runs.
     EXPECT_EQ(mul(factors), result.get<ZZ_pEX>("F"));
     for (const auto& factor : factors) EXPECT_TRUE(DetIrredTest(factor.a));
   }

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "quassen/curve.hpp"
+#include "tests/process.hpp"
 #include "tests/text.hpp"
 
 using namespace NTL;
@@ -21,6 +22,19 @@ std::vector<vec_ZZ_p> group_of(const Curve& curve) {
   return points;
 }
 
+TEST(Quassen, CurveIsSingularExactlyWhenTheCubicHasADoubleRoot) {
+  for (const long p : {7, 11}) {
+    ZZ_p::init(ZZ(p));
+    for (long a = 0; a < p; ++a) {
+      for (long b = 0; b < p; ++b) {
+        bool has_double_root = false;
+        for (long x = 0; x < p; ++x) has_double_root |= (x * x * x + a * x + b) % p == 0 && (3 * x * x + a) % p == 0;
+        EXPECT_EQ((Curve{ZZ_p(a), ZZ_p(b)}.is_singular()), has_double_root) << a << ", " << b << " modulo " << p;
+      }
+    }
+  }
+}
+
 TEST(Quassen, OriginIsThePointAtInfinityByDefault) {
   ZZ_p::init(ZZ(7));
   EXPECT_EQ(add_points(point(0, 1), point(2, 2), ZZ_p(1)), point(0, 6));
@@ -37,6 +51,12 @@ TEST(Quassen, CurveThroughTheOriginHasAnotherPointAtInfinity) {
   for (long k = 1; k <= 4; ++k)
     multiples += text_of(multiply_point(point(2, 1), curve.a, k, curve.point_at_infinity()));
   EXPECT_EQ(multiples, "[2 1][0 0][2 4][]");
+}
+
+TEST(Quassen, DialogueDoublesAndMultipliesOnACurveThroughTheOrigin) {
+  const std::string console = run("quassen", "5 4 0 A [2 1] [2 1] N A [2 1] 4 N <exit>").console;
+  EXPECT_TRUE(contains(console, "Sucet bodov P = [2 1] a Q = [2 1] je: [0 0]\n"));
+  EXPECT_TRUE(contains(console, "\n4 nasobok bodu P = [2 1] je: []\n"));
 }
 
 TEST(Quassen, PointsObeyTheGroupLaw) {

@@ -3,6 +3,7 @@
 #include <NTL/ZZX.h>
 #include <NTL/ZZ_pXFactoring.h>
 
+#include <algorithm>
 #include <iostream>
 #include <vector>
 
@@ -79,12 +80,17 @@ TEST(TarveloRandom, UtilityRoutinesDescribeThePrintedPolynomials) {
     const ZZ_pX first = v.polynomial("first"), x = v.polynomial("x"), derivative = v.polynomial("derivative");
     EXPECT_EQ(v.integer("degree"), deg(first));
     EXPECT_EQ(v.get<ZZ_p>("fourth"), coeff(first, 4));
+    EXPECT_EQ(v.get<ZZ_p>("leading"), coeff(first, deg(first)));
+    EXPECT_EQ(v.get<ZZ_p>("constant"), coeff(first, 0));
     EXPECT_EQ(v.polynomial("changed") - first, ZZ_pX(INIT_MONO, 1, 3 - coeff(first, 1)));
     EXPECT_EQ(derivative, diff(x));
     EXPECT_EQ(v.polynomial("monic") * LeadCoeff(derivative), derivative);
     EXPECT_EQ(reverse(v.polynomial("reversed"), deg(x)), x);
     EXPECT_EQ(v.polynomial("v"), trunc(x, 3));
+    EXPECT_EQ(v.integer("max_bits"), MaxBits(v.get<ZZX>("reversed")));
+    EXPECT_EQ(v.integer("weight"), std::ranges::count(v.texts.at("gf"), '1'));
     EXPECT_EQ(v.integer("bits"), deg(v.get<GF2X>("gf")) + 1);
+    EXPECT_EQ(v.integer("bytes"), (v.integer("bits") + 7) / 8);
   }
 }
 
@@ -117,7 +123,7 @@ TEST(TarveloRandom, DiscreteLogarithmLeadsBackToBeta) {
   }
 }
 
-TEST(TarveloRandom, MinimalPolynomialsVanishAtThePolynomial) {
+TEST(TarveloRandom, MinimalPolynomialsVanishAtThePolynomialAndNoProperDivisorDoes) {
   const std::vector<Values> all = runs(minimal_polynomial_demo, "minimal-polynomial", 3000);
   ZZ_p::init(ZZ(11));
   for (const Values& v : all) {  // One draw in 11 has a repeated factor, one in 1331 is zero.
@@ -131,11 +137,15 @@ TEST(TarveloRandom, MinimalPolynomialsVanishAtThePolynomial) {
   }
   ZZ_p::init(ZZ(3));
   for (const Values& v : all) {
-    const auto vanishes = [&v](const char* h, const char* f) {
-      return IsZero(CompMod(v.polynomial(h), v.polynomial("g"), v.polynomial(f)));
+    const auto is_minimal = [g = v.polynomial("g")](const ZZ_pX& h, const ZZ_pX& f) {
+      if (!IsOne(LeadCoeff(h))) return false;
+      for (const auto& factor : CanZass(h)) {
+        if (CompMod(h / factor.a, g, f) == 0) return false;
+      }
+      return IsZero(CompMod(h, g, f)) != 0;
     };
-    EXPECT_TRUE(vanishes("minimal", "f"));
-    EXPECT_TRUE(vanishes("in_field", "irreducible"));
+    EXPECT_TRUE(is_minimal(v.polynomial("minimal"), v.polynomial("f")));
+    EXPECT_TRUE(is_minimal(v.polynomial("in_field"), v.polynomial("irreducible")));
     EXPECT_TRUE(divide(v.polynomial("minimal"), v.polynomial("probable")));
   }
 }
